@@ -54,21 +54,16 @@ class FeedServer {
     auto server = std::make_unique<QSslServer>();
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     configuration.setLocalCertificate(QSslCertificate(R"(-----BEGIN CERTIFICATE-----
-MIIBgDCCASWgAwIBAgIUF6m2pSeQnFwVzGYH0Tl6DxYaqkIwCgYIKoZIzj0EAwIw
-FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTEyMzAxMjkxNloYDzIxMjYxMDMw
-MDEyOTE2WjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO
-PQMBBwNCAATJ1Aom2BQPn63sZzTg+g6iUKtj8j1whCa7TUrMoC3f8I+gh71Gl8li
-SptiJFFGLhnntVkX1guigm+fysdxPuq7o1MwUTAdBgNVHQ4EFgQU6keCSu4JHMdQ
-iPnONh1RTHos03wwHwYDVR0jBBgwFoAU6keCSu4JHMdQiPnONh1RTHos03wwDwYD
-VR0TAQH/BAUwAwEB/zAKBggqhkjOPQQDAgNJADBGAiEAmTcubHc9rzZunrhBoJGO
-lxBGWdXgIV0+/IPBc3gJsDMCIQDgovqoNA5nDGJfxfcvvJIn0rtMqTA00vLc16+z
-vcjRiw==
+MIIBgDCCASWgAwIBAgIUF6m2pSeQnFwVzGYH0Tl6DxYaqkIwCgYIKoZIzj0EAwIwFDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTEyMzAxMjkxNloY
+DzIxMjYxMDMwMDEyOTE2WjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjOPQMBBwNCAATJ1Aom2BQPn63sZzTg+g6iUKtj8j1w
+hCa7TUrMoC3f8I+gh71Gl8liSptiJFFGLhnntVkX1guigm+fysdxPuq7o1MwUTAdBgNVHQ4EFgQU6keCSu4JHMdQiPnONh1RTHos03wwHwYDVR0jBBgw
+FoAU6keCSu4JHMdQiPnONh1RTHos03wwDwYDVR0TAQH/BAUwAwEB/zAKBggqhkjOPQQDAgNJADBGAiEAmTcubHc9rzZunrhBoJGOlxBGWdXgIV0+/IPB
+c3gJsDMCIQDgovqoNA5nDGJfxfcvvJIn0rtMqTA00vLc16+zvcjRiw==
 -----END CERTIFICATE-----
 )"));
     configuration.setPrivateKey(QSslKey(R"(-----BEGIN PRIVATE KEY-----
-MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgiGG9xb333Mi8bRG9
-q/9boDptIM0lSCJN1vbMI1qx3cmhRANCAATJ1Aom2BQPn63sZzTg+g6iUKtj8j1w
-hCa7TUrMoC3f8I+gh71Gl8liSptiJFFGLhnntVkX1guigm+fysdxPuq7
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgiGG9xb333Mi8bRG9q/9boDptIM0lSCJN1vbMI1qx3cmhRANCAATJ1Aom2BQPn63sZzTg
++g6iUKtj8j1whCa7TUrMoC3f8I+gh71Gl8liSptiJFFGLhnntVkX1guigm+fysdxPuq7
 -----END PRIVATE KEY-----
 )",
                                         QSsl::Ec));

@@ -37,7 +37,19 @@ class FeedServer {
   }
   static QByteArray pageOfUntoldLength(const QByteArray& body) { return "HTTP/1.1 200 OK\r\n\r\n" + body; }
   static QByteArray redirect(const QByteArray& target) {
-    return "HTTP/1.1 302 Found\r\nLocation: " + target + "\r\nContent-Length: 0\r\n\r\n";
+    return "HTTP/1.1 302 Found\r\nSet-Cookie: a=b\r\nLocation: " + target + "\r\nContent-Length: 0\r\n\r\n";
+  }
+
+  /// The secure server's, which nobody trusts.
+  static QSslCertificate certificate() {
+    return QSslCertificate(R"(-----BEGIN CERTIFICATE-----
+MIIBgDCCASWgAwIBAgIUF6m2pSeQnFwVzGYH0Tl6DxYaqkIwCgYIKoZIzj0EAwIwFDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTEyMzAxMjkxNloY
+DzIxMjYxMDMwMDEyOTE2WjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjOPQMBBwNCAATJ1Aom2BQPn63sZzTg+g6iUKtj8j1w
+hCa7TUrMoC3f8I+gh71Gl8liSptiJFFGLhnntVkX1guigm+fysdxPuq7o1MwUTAdBgNVHQ4EFgQU6keCSu4JHMdQiPnONh1RTHos03wwHwYDVR0jBBgw
+FoAU6keCSu4JHMdQiPnONh1RTHos03wwDwYDVR0TAQH/BAUwAwEB/zAKBggqhkjOPQQDAgNJADBGAiEAmTcubHc9rzZunrhBoJGOlxBGWdXgIV0+/IPB
+c3gJsDMCIQDgovqoNA5nDGJfxfcvvJIn0rtMqTA00vLc16+zvcjRiw==
+-----END CERTIFICATE-----
+)");
   }
 
  private:
@@ -50,18 +62,10 @@ class FeedServer {
     client.disconnectFromHost();
   }
 
-  /// With a certificate that nobody trusts.
   static std::unique_ptr<QTcpServer> secureServer() {
     auto server = std::make_unique<QSslServer>();
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    configuration.setLocalCertificate(QSslCertificate(R"(-----BEGIN CERTIFICATE-----
-MIIBgDCCASWgAwIBAgIUF6m2pSeQnFwVzGYH0Tl6DxYaqkIwCgYIKoZIzj0EAwIwFDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTEyMzAxMjkxNloY
-DzIxMjYxMDMwMDEyOTE2WjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjOPQMBBwNCAATJ1Aom2BQPn63sZzTg+g6iUKtj8j1w
-hCa7TUrMoC3f8I+gh71Gl8liSptiJFFGLhnntVkX1guigm+fysdxPuq7o1MwUTAdBgNVHQ4EFgQU6keCSu4JHMdQiPnONh1RTHos03wwHwYDVR0jBBgw
-FoAU6keCSu4JHMdQiPnONh1RTHos03wwDwYDVR0TAQH/BAUwAwEB/zAKBggqhkjOPQQDAgNJADBGAiEAmTcubHc9rzZunrhBoJGOlxBGWdXgIV0+/IPB
-c3gJsDMCIQDgovqoNA5nDGJfxfcvvJIn0rtMqTA00vLc16+zvcjRiw==
------END CERTIFICATE-----
-)"));
+    configuration.setLocalCertificate(certificate());
     configuration.setPrivateKey(QSslKey(R"(-----BEGIN PRIVATE KEY-----
 MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgiGG9xb333Mi8bRG9q/9boDptIM0lSCJN1vbMI1qx3cmhRANCAATJ1Aom2BQPn63sZzTg
 +g6iUKtj8j1whCa7TUrMoC3f8I+gh71Gl8liSptiJFFGLhnntVkX1guigm+fysdxPuq7
